@@ -123,6 +123,8 @@ void GuardedApplication::showPending()
             next = std::move(pending_.front());
             pending_.pop_front();
         }
+        // The box is recorded as the failure's, so that a test sees the failure in it too.
+        MessageService::instance().setNextBoxTellsFailure(true);
         try {
             if (programHandler())
                 programHandler()(next);
@@ -132,6 +134,7 @@ void GuardedApplication::showPending()
             std::fprintf(stderr, "%s: the box for \"%s\" failed: %s\n", qPrintable(applicationName()),
                          qPrintable(next.text), qPrintable(currentExceptionText()));
         }
+        MessageService::instance().setNextBoxTellsFailure(false);
     }
     showing_ = false;
 }

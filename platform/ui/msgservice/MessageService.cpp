@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include <cstdio>
+#include <utility>
 
 namespace torvane::ui {
 
@@ -176,7 +177,7 @@ bool MessageService::takeAnswer(const QString& target, ScriptedAnswer* answer)
 
 int MessageService::messageBox(QWidget* owner, const QString& text, const QString& caption, UINT type)
 {
-    ShownBox box {kMessageBoxName, caption, text, {}, 0};
+    ShownBox box {kMessageBoxName, caption, text, {}, 0, std::exchange(nextTellsFailure_, false)};
     if (scripted_) {
         ScriptedAnswer answer;
         box.answer = takeAnswer(kMessageBoxName, &answer) ? answer.button : defaultAnswer(type);
@@ -192,7 +193,8 @@ int MessageService::messageBox(QWidget* owner, const QString& text, const QStrin
 
 int MessageService::execDialog(QDialog& dialog)
 {
-    ShownBox box {dialog.objectName(), dialog.windowTitle(), {}, dialogFields(dialog), 0};
+    ShownBox box {dialog.objectName(), dialog.windowTitle(), {}, dialogFields(dialog), 0,
+                  std::exchange(nextTellsFailure_, false)};
     box.answer = scripted_ ? scriptedDialog(dialog, box) : dialogAnswer(dialog.exec());
     const int result = box.answer;
     record(std::move(box));

@@ -59,6 +59,7 @@ struct ShownBox {
     QString text;    // a message box's text; empty for a dialog
     FieldTexts fields; // a dialog's named controls and their texts when it was shown
     int answer = 0;  // IDOK, IDCANCEL, ... (a dialog's own end code when it is none of them)
+    bool failure = false; // shown for a failure that the program's last net caught
 };
 
 // A dialog's scripted answer that lets it run its own modal loop, shown, while the test plays it
@@ -83,6 +84,10 @@ public:
     // rejected, or the code it was ended with through QDialog::done.
     int execDialog(QDialog& dialog);
 
+    // The next box shown tells of a failure that the program's last net caught, and is recorded
+    // as such; false takes it back when the program showed none.
+    void setNextBoxTellsFailure(bool on) { nextTellsFailure_ = on; }
+
     // Scripting (tests).
     bool scripted() const { return scripted_; }
     void setScripted(bool on) { scripted_ = on; }
@@ -99,6 +104,7 @@ private:
     void record(ShownBox box);
 
     bool scripted_ = false;
+    bool nextTellsFailure_ = false;
     std::deque<ScriptedAnswer> answers_;
     std::vector<ShownBox> shown_;
     QString logPath_;

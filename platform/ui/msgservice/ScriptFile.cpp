@@ -17,6 +17,9 @@ const std::array<std::pair<int, const char*>, 7> kButtons {{
     {IDNO, "No"},
 }};
 
+// A word, not a NAME=TEXT field, so that it cannot be taken for a control's text.
+const QLatin1String kFailureMark("failure");
+
 // NAME=TEXT fields from the given position of a split line; false when one has no "=" or no name.
 bool readFields(const QStringList& parts, int from, FieldTexts* fields)
 {
@@ -115,6 +118,8 @@ std::vector<ScriptedAnswer> parseScript(const QString& text, QStringList* errors
 QString formatLogLine(const ShownBox& box)
 {
     QStringList parts {escapeField(box.kind), escapeField(box.caption), escapeField(box.text), buttonName(box.answer)};
+    if (box.failure)
+        parts.append(kFailureMark);
     for (const auto& [name, value] : box.fields)
         parts.append(escapeField(name) + QLatin1Char('=') + escapeField(value));
     return parts.join(QLatin1Char('\t'));
@@ -130,7 +135,8 @@ std::optional<ShownBox> parseLogLine(const QString& line)
     box.caption = unescapeField(parts[1]);
     box.text = unescapeField(parts[2]);
     const auto answer = parseButton(parts[3]);
-    if (!answer || !readFields(parts, 4, &box.fields))
+    box.failure = parts.size() > 4 && parts[4] == kFailureMark;
+    if (!answer || !readFields(parts, box.failure ? 5 : 4, &box.fields))
         return std::nullopt;
     box.answer = *answer;
     return box;

@@ -5,8 +5,9 @@
 //   TARGET is "MessageBox" or a dialog's object name; BUTTON is OK, Cancel, Abort, Retry,
 //   Ignore, Yes, No or a number; each NAME=TEXT puts TEXT into the dialog's control NAME first.
 //   Blank lines and lines beginning with # are skipped.
-// Log line:     KIND <tab> CAPTION <tab> TEXT <tab> ANSWER [<tab> NAME=TEXT]...
-//   ANSWER is written as a button name where it is one.
+// Log line:     KIND <tab> CAPTION <tab> TEXT <tab> ANSWER [<tab> failure] [<tab> NAME=TEXT]...
+//   ANSWER is written as a button name where it is one; "failure" marks the box that told of a
+//   failure the program's last net caught.
 #pragma once
 
 #include "platform/ui/msgservice/MessageService.h"

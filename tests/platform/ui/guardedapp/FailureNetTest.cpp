@@ -112,7 +112,8 @@ TEST_F(FailureNet, AFailureInANestedLoopStopsThereAndBoxesComeOneAtATime)
     EXPECT_EQ(deepest, 1);
 }
 
-// Without a box of the program's own, a plain one with the application's name.
+// Without a box of the program's own, a plain one with the application's name, recorded as the
+// failure's.
 TEST_F(FailureNet, AFailedCloseKeepsTheWindowAndThePlainBoxShowsIt)
 {
     torvane::ui::setEventFailureHandler({});
@@ -125,6 +126,10 @@ TEST_F(FailureNet, AFailedCloseKeepsTheWindowAndThePlainBoxShowsIt)
     EXPECT_EQ(service.shown()[0].kind, torvane::ui::kMessageBoxName);
     EXPECT_EQ(service.shown()[0].caption, QCoreApplication::applicationName());
     EXPECT_EQ(service.shown()[0].text, QStringLiteral("still drawing"));
+    EXPECT_TRUE(service.shown()[0].failure);
+    // Only the failure's own box is recorded as telling of it.
+    torvane::ui::messageBox(&canvas, QStringLiteral("a box of the program's own"), QStringLiteral("Canvas"));
+    EXPECT_FALSE(service.shown().back().failure);
 }
 
 } // namespace

@@ -172,14 +172,18 @@ TEST(ScriptFile, LogLinesReadBackAsWritten)
     box.fields = {{QStringLiteral("edit1011"), QStringLiteral("line one\nline \\two\r")},
                   {QStringLiteral("edit1012"), QStringLiteral("a=b\tc")}};
     box.answer = IDOK;
-    const QString line = formatLogLine(box);
-    EXPECT_FALSE(line.contains(QLatin1Char('\n')));
-    const auto back = parseLogLine(line);
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->kind, box.kind);
-    EXPECT_EQ(back->caption, box.caption);
-    EXPECT_EQ(back->fields, box.fields);
-    EXPECT_EQ(back->answer, IDOK);
+    for (const bool failure : {false, true}) {
+        box.failure = failure;
+        const QString line = formatLogLine(box);
+        EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+        const auto back = parseLogLine(line);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->kind, box.kind);
+        EXPECT_EQ(back->caption, box.caption);
+        EXPECT_EQ(back->fields, box.fields);
+        EXPECT_EQ(back->answer, IDOK);
+        EXPECT_EQ(back->failure, failure);
+    }
     EXPECT_FALSE(parseLogLine(QStringLiteral("too\tfew")).has_value());
 }
 
