@@ -27,10 +27,6 @@ namespace {
 
 CCorvantApp* g_app = nullptr;
 
-// How long the program, as it ends, keeps the port and pumps the engine for the editors it has
-// closed: an editor may still ask whether to save, and the phone write its user's "Yes" starts
-// needs the engine driven until it ends. After that the editor's own wait gives up.
-constexpr int kClosedEditorsWaitMs = 60000;
 // How often it looks whether the closed editors' windows are gone.
 constexpr int kClosedEditorsCheckMs = 100;
 
@@ -45,7 +41,7 @@ void waitForWindowsToGo(const std::vector<HWND>& windows)
         return;
     // A box shown and closed meanwhile (an editor's error report) must not end the wait.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    const QDeadlineTimer deadline(kClosedEditorsWaitMs);
+    const QDeadlineTimer deadline(CLOSED_EDITORS_WAIT_MS);
     QEventLoop loop;
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {

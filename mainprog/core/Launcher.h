@@ -23,6 +23,11 @@ constexpr int EDITOR_TITLE_BUFFER = 39;
 // not left running.
 constexpr char PHONEBOOK_EDITOR_TITLE[] = "Telefonbuch";
 
+// How long the main program, as it ends, keeps the port and pumps the engine for the editors it
+// has closed: an editor may still ask whether to save, and the phone write its user's "Yes"
+// starts needs the engine driven until it ends. After that the editor's own wait gives up.
+constexpr int CLOSED_EDITORS_WAIT_MS = 60000;
+
 class Launcher {
 public:
     // Starts a command line; false when it could not be started.

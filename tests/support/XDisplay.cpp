@@ -39,6 +39,8 @@ XDisplay::XDisplay()
     pid_ = atom("_NET_WM_PID");
     netName_ = atom("_NET_WM_NAME");
     utf8_ = atom("UTF8_STRING");
+    windowType_ = atom("_NET_WM_WINDOW_TYPE");
+    dialogType_ = atom("_NET_WM_WINDOW_TYPE_DIALOG");
 
     // The programs answer a ping on the root window, for those who listen for its structure
     // changes (or redirect them: the window manager) to hear.
@@ -95,6 +97,17 @@ pid_t XDisplay::pidOf(xcb_window_t window) const
     return pid_t(*static_cast<const std::uint32_t*>(xcb_get_property_value(r.get())));
 }
 
+bool XDisplay::isDialog(xcb_window_t window) const
+{
+    auto r = reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, windowType_, XCB_ATOM_ATOM, 0, 8), nullptr));
+    if (!r)
+        return false;
+    const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+    // The types are the program's wishes, best first.
+    return xcb_get_property_value_length(r.get()) >= 4 && types[0] == dialogType_;
+}
+
 std::vector<TopWindow> XDisplay::windows() const
 {
     std::vector<TopWindow> found;
@@ -117,6 +130,7 @@ std::vector<TopWindow> XDisplay::windows() const
         window.pid = pidOf(children[i]);
         window.title = title(children[i]);
         window.popup = attributes->override_redirect != 0;
+        window.dialog = !window.popup && isDialog(children[i]);
         found.push_back(std::move(window));
     }
     return found;

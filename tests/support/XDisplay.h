@@ -25,6 +25,7 @@ struct TopWindow {
     pid_t pid = 0;                // of the program that made it; 0 when it did not say
     std::string title;
     bool popup = false;           // a menu, a list or a tooltip (no window manager would frame it)
+    bool dialog = false;          // a dialog or a message box, as the program typed it for a window manager
 };
 
 // A key as one presses it: the key's symbol and the modifiers held down with it.
@@ -84,6 +85,7 @@ private:
     xcb_atom_t atom(const char* name) const;
     std::string title(xcb_window_t window) const;
     pid_t pidOf(xcb_window_t window) const;
+    bool isDialog(xcb_window_t window) const;
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
@@ -94,6 +96,8 @@ private:
     xcb_atom_t pid_ = 0;
     xcb_atom_t netName_ = 0;
     xcb_atom_t utf8_ = 0;
+    xcb_atom_t windowType_ = 0;
+    xcb_atom_t dialogType_ = 0;
     std::vector<xcb_keysym_t> keymap_;
     int symsPerCode_ = 0;
     xcb_keycode_t minCode_ = 0;

@@ -112,6 +112,18 @@ void ProgramTree::stopAll(int signal)
     }
 }
 
+bool ProgramTree::alive(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos || close + 2 >= line.size())
+        return false;
+    const char state = line[close + 2];
+    return state != 'Z' && state != 'X';
+}
+
 std::string ProgramTree::threads(pid_t pid)
 {
     std::string text;

@@ -40,6 +40,8 @@ public:
     // Ends them all with the signal (a program ended that way counts as stopped by us).
     void stopAll(int signal);
 
+    // Whether the process still runs: not ended, nor ended and waiting to be reaped.
+    static bool alive(pid_t pid);
     // "exit code 3", "signal 6 (Aborted)".
     static std::string describe(int status);
     // What each thread of the process is doing as the kernel sees it: "1234 R, 1235 S futex_wait_queue".

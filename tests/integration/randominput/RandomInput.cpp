@@ -6,18 +6,24 @@
 //
 // It fails, with the seed and the last events, when a program ends in any way but an exit of its
 // own (a signal, a sanitizer's report, a non-zero code) or tells of a failure its last net
-// caught, when a window stops answering or the driven program keeps none on the screen, or when
-// the calendar, the address book's cards or the settings no longer read back. A program that
-// ended on its own (the input chose its Exit) is started again.
+// caught (on its output or in its failure box), when a window stops answering or the driven
+// program keeps none on the screen for longer than the suite itself waits, or when the calendar,
+// the address book's cards or the settings no longer read back. A program that ended on its own
+// (the input chose its Exit) is started again. While the driven program shows no window, the
+// questions the other programs ask (Melvio's whether to save, as Corvant ends it) are answered
+// as a user would answer them: with random input of their own.
 //
 //   random-input --work DIR [--seed N] [--seconds S] [--programs corvant,brevik,melvio,tessaro]
 //                [--answer-within MS] [--trace]
 // DIR is a new folder for the profile and the logs; S is each program's share of the input.
+#include "mainprog/core/Launcher.h"
 #include "mainprog/core/LauncherLayout.h"
 #include "platform/messaging/Messaging.h"
+#include "platform/ui/msgservice/ScriptFile.h"
 #include "tests/integration/randominput/ProgramTree.h"
 #include "tests/integration/randominput/RandomEvents.h"
 #include "tests/integration/randominput/SavedFiles.h"
+#include "tests/integration/randominput/WindowPings.h"
 #include "tests/support/XDisplay.h"
 
 #include <algorithm>
@@ -33,7 +39,6 @@
 #include <map>
 #include <optional>
 #include <poll.h>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -46,6 +51,7 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 using torvane::test::ProgramTree;
 using torvane::test::TopWindow;
+using torvane::test::WindowPings;
 
 namespace {
 
@@ -73,6 +79,10 @@ constexpr xcb_keysym_t kEscape = 0xff1b;
 constexpr const char* kCaughtMark = "failure inside a window event";
 const char* const kFaultMarks[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                                    "UndefinedBehaviorSanitizer", "terminate called", kCaughtMark};
+
+// How long the driven program may show no window: Corvant, as it ends, waits this long for the
+// editors it closed, and then some more for a slow (sanitized) program.
+constexpr auto kWindowless = std::chrono::milliseconds(corvant::CLOSED_EDITORS_WAIT_MS) + 60s;
 
 // Ports other than the phone's lead nowhere: a port chosen in a settings page must not open a
 // serial device of the machine the test runs on.
@@ -111,6 +121,12 @@ private:
     // windows is up, and waits for its window.
     void bringUp(const Program& program);
     std::vector<TopWindow> windowsOf(const std::string& name) const;
+    // One event for these windows of the program (the topmost mostly); a file dialog among them
+    // is closed instead.
+    void give(const std::vector<TopWindow>& windows, const std::string& program);
+    // Gives one event to the topmost dialog of a program other than that one (any, for none):
+    // false when none shows one.
+    bool answerAQuestion(const Program* besides);
     HWND corvantFrame() const { return FindWindowByTitlePrefix("Quorvane 3.0", 39); }
 
 
@@ -128,6 +144,9 @@ private:
     };
     // The first fault mark in what the logs hold that was not looked at yet.
     std::optional<Mark> faultMark();
+    // The first box logged since the last look that told of a failure the last net caught.
+    std::optional<torvane::ui::ShownBox> failureBox();
+    fs::path boxesLog() const { return options_.work / "boxes.log"; }
     [[noreturn]] void failWithOutput(const std::string& why);
     // Waits until the program ends (any, for 0), at most a minute; how it ended, or nothing.
     std::string waitForAnEnd(pid_t pid);
@@ -147,16 +166,7 @@ private:
     int restarts_ = 0;
     std::deque<std::string> lastEvents_;
     std::map<fs::path, std::uintmax_t> logRead_;
-    std::uint32_t nextPing_ = 1;
-    Clock::time_point lastPing_;
-    struct Ping {
-        xcb_window_t window;
-        pid_t pid;
-        std::string program;
-        Clock::time_point sent;
-    };
-    std::map<std::uint32_t, Ping> pings_;
-    std::set<pid_t> answering_; // the programs that answered a ping
+    WindowPings pings_ {x_, options_.answerWithin};
     std::map<xcb_window_t, int> fileDialogTries_;
     std::optional<Clock::time_point> windowless_; // since when the driven program shows no window
     bool finishing_ = false;
@@ -181,8 +191,7 @@ int Run::exec()
 void Run::setUp()
 {
     fs::create_directories(folder_);
-    const fs::path boxes = options_.work / "boxes.log";
-    setenv("TORVANE_UI_LOG", boxes.c_str(), 1);
+    setenv("TORVANE_UI_LOG", boxesLog().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     // Quoted: the sanitizers split their options at blanks, which the checkout's path may hold.
     const std::string leaks = "suppressions=\"" SOURCE_DIR "/tests/support/xcb_leaks.supp\"";
@@ -206,7 +215,8 @@ void Run::setUp()
 void Run::startDemo()
 {
     // The profile's logs are made anew with it.
-    logRead_.clear();
+    for (const fs::path& log : logs())
+        logRead_.erase(log);
     const pid_t script = tree_.start({"/bin/bash", SOURCE_DIR "/scripts/run", "--build", BUILD_DIR, "--profile",
                                       profile_.string(), "--fresh", "--detach"},
                                      folder_.string(), (options_.work / "run.log").string());
@@ -285,31 +295,39 @@ void Run::bringUp(const Program& program)
 void Run::step(const Program& program)
 {
     watch();
-    std::vector<TopWindow> own = windowsOf(program.name);
-    if (own.empty()) {
-        if (tree_.running(program.name).empty()) {
-            // It ended on its own (watch() would have failed the run otherwise): as a user would,
-            // start it again.
-            ++restarts_;
-            bringUp(program);
-        } else if (!windowless_) {
-            windowless_ = Clock::now();
-        } else if (Clock::now() - *windowless_ > 60s) {
-            // Out of the user's reach: nothing on the screen to end it or go on with.
-            fail(std::string(program.name) + " has run without a window for a minute");
-        } else {
-            watchFor(100ms);
-        }
+    const std::vector<TopWindow> own = windowsOf(program.name);
+    if (!own.empty()) {
+        windowless_.reset();
+        give(own, program.name);
         return;
     }
-    windowless_.reset();
-    for (auto w = own.rbegin(); w != own.rend(); ++w) {
+    if (tree_.running(program.name).empty()) {
+        // It ended on its own (watch() would have failed the run otherwise): as a user would,
+        // start it again.
+        ++restarts_;
+        bringUp(program);
+        return;
+    }
+    if (!windowless_)
+        windowless_ = Clock::now();
+    if (Clock::now() - *windowless_ > kWindowless) {
+        // Out of the user's reach: nothing on the screen to end it or go on with.
+        fail(std::string(program.name) + " has run without a window for " +
+             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kWindowless).count()) + " s");
+    }
+    if (!answerAQuestion(&program))
+        watchFor(100ms);
+}
+
+void Run::give(const std::vector<TopWindow>& windows, const std::string& program)
+{
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w) {
         if (std::none_of(std::begin(kFileDialogTitles), std::end(kFileDialogTitles),
                          [&](const char* title) { return w->title == title; }))
             continue;
         // Escape first, as a user would; the window manager's close when that did not do.
         const int tries = fileDialogTries_[w->id]++;
-        note(std::string(program.name) + " '" + w->title + "': closed with " + (tries < 3 ? "Escape" : "its close button") +
+        note(program + " '" + w->title + "': closed with " + (tries < 3 ? "Escape" : "its close button") +
              ", not driven");
         if (tries < 3) {
             x_.focus(w->id);
@@ -324,15 +342,33 @@ void Run::step(const Program& program)
     // Its windows go on top of the other programs', in their own order, so that what is clicked
     // is this program's.
     const std::vector<TopWindow> all = x_.windows();
-    if (!all.empty() && all.back().pid != own.back().pid)
-        for (const TopWindow& w : own)
+    if (!all.empty() && all.back().pid != windows.back().pid)
+        for (const TopWindow& w : windows)
             x_.raise(w.id);
     // Mostly the topmost (a dialog, a menu, a list that is open), else any of its windows.
-    const TopWindow& target = events_.pick(4) != 0 ? own.back() : own[std::size_t(events_.pick(int(own.size())))];
-    events_.give(target, program.name);
+    const TopWindow& target =
+        events_.pick(4) != 0 ? windows.back() : windows[std::size_t(events_.pick(int(windows.size())))];
+    events_.give(target, program);
     ++given_;
     x_.sync();
     watchFor(40ms);
+}
+
+bool Run::answerAQuestion(const Program* besides)
+{
+    const std::vector<TopWindow> all = x_.windows();
+    for (auto w = all.rbegin(); w != all.rend(); ++w) {
+        if (!w->dialog)
+            continue;
+        for (const Program& p : kPrograms) {
+            const std::vector<pid_t> pids = tree_.running(p.name);
+            if (&p != besides && std::find(pids.begin(), pids.end(), w->pid) != pids.end()) {
+                give({*w}, p.name);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Run::waitUntil(const std::function<bool()>& done, std::chrono::milliseconds within)
@@ -369,6 +405,10 @@ void Run::watch()
             continue;
         }
         failWithOutput(name + " ended with " + ProgramTree::describe(e.status));
+    }
+    if (const std::optional<torvane::ui::ShownBox> box = failureBox()) {
+        failWithOutput("a program showed a failure its last net caught, in its box \"" + box->caption.toStdString() +
+                       "\": " + torvane::ui::formatLogLine(*box).toStdString());
     }
     if (const std::optional<Mark> mark = faultMark()) {
         // A report goes on while the program writes it; it is whole once the program has ended.
@@ -424,6 +464,21 @@ std::optional<Run::Mark> Run::faultMark()
     return std::nullopt;
 }
 
+std::optional<torvane::ui::ShownBox> Run::failureBox()
+{
+    const std::string text = unread(boxesLog());
+    // A box is logged as it closes, one line each; a line still being written is read next time.
+    const std::size_t complete = text.rfind('\n');
+    if (complete == std::string::npos)
+        return std::nullopt;
+    logRead_[boxesLog()] += complete + 1;
+    std::istringstream lines(text.substr(0, complete));
+    for (std::string line; std::getline(lines, line);)
+        if (auto box = torvane::ui::parseLogLine(QString::fromUtf8(line)); box && box->failure)
+            return box;
+    return std::nullopt;
+}
+
 void Run::failWithOutput(const std::string& why)
 {
     for (const fs::path& log : logs()) {
@@ -434,48 +489,27 @@ void Run::failWithOutput(const std::string& why)
     fail(why);
 }
 
-// Each program's window is asked once a second whether its program still handles its events,
-// as a window manager asks; a window that goes away meanwhile owes no answer.
 void Run::ping()
 {
-    for (std::uint32_t answered : x_.answeredPings()) {
-        if (auto it = pings_.find(answered); it != pings_.end()) {
-            answering_.insert(it->second.pid);
-            pings_.erase(it);
+    const auto mains = [&] {
+        std::vector<WindowPings::Window> found;
+        for (const Program& program : kPrograms) {
+            const std::vector<TopWindow> own = windowsOf(program.name);
+            const auto main = std::find_if(own.begin(), own.end(), [](const TopWindow& w) { return !w.popup; });
+            if (main != own.end())
+                found.push_back({main->id, main->pid, program.name});
         }
-    }
-    const auto now = Clock::now();
-    for (auto it = pings_.begin(); it != pings_.end();) {
-        const Ping& p = it->second;
-        // A program that has not answered yet may still be starting, before its event loop runs.
-        if (now - p.sent <= (answering_.count(p.pid) ? options_.answerWithin : 60s)) {
-            ++it;
-            continue;
-        }
-        const std::vector<TopWindow> all = x_.windows();
-        if (std::none_of(all.begin(), all.end(), [&](const TopWindow& w) { return w.id == p.window; })) {
-            it = pings_.erase(it);
-            continue;
-        }
-        const std::string why = p.program + "'s window did not answer for " +
-                                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - p.sent).count()) + " s";
-        std::printf("%s's threads: %s\n", p.program.c_str(), ProgramTree::threads(p.pid).c_str());
-        // Aborted, the program shows where it was stuck (the address sanitizer's report).
-        ::kill(p.pid, SIGABRT);
-        const std::string ended = waitForAnEnd(p.pid);
-        failWithOutput(why + (ended.empty() ? "; it did not end on SIGABRT either" : "; aborted to see where: " + ended));
-    }
-    if (now - lastPing_ < 1s)
+        return found;
+    };
+    const std::optional<WindowPings::Overdue> hung = pings_.look(Clock::now(), mains);
+    if (!hung)
         return;
-    lastPing_ = now;
-    for (const Program& program : kPrograms) {
-        const std::vector<TopWindow> own = windowsOf(program.name);
-        const auto main = std::find_if(own.begin(), own.end(), [](const TopWindow& w) { return !w.popup; });
-        if (main == own.end())
-            continue;
-        x_.ping(main->id, nextPing_);
-        pings_[nextPing_++] = Ping {main->id, main->pid, program.name, now};
-    }
+    const std::string why = hung->program + "'s window did not answer for " + std::to_string(hung->owed.count()) + " s";
+    std::printf("%s's threads: %s\n", hung->program.c_str(), ProgramTree::threads(hung->pid).c_str());
+    // Aborted, the program shows where it was stuck (the address sanitizer's report).
+    ::kill(hung->pid, SIGABRT);
+    const std::string ended = waitForAnEnd(hung->pid);
+    failWithOutput(why + (ended.empty() ? "; it did not end on SIGABRT either" : "; aborted to see where: " + ended));
 }
 
 void Run::checkFiles()
@@ -493,15 +527,16 @@ void Run::endDemo()
 {
     finishing_ = true;
     // Closing Corvant's window ends the programs it started; what asks first (a melody not
-    // saved) is not answered, and is ended with the rest after a while.
+    // saved) is answered as a user would, and what is left is ended after a while.
     note("Corvant's window closed");
     PostMessage(corvantFrame(), WM_CLOSE, 0, 0);
-    waitUntil(
-        [&] {
-            return std::all_of(std::begin(kPrograms), std::end(kPrograms),
-                               [&](const Program& p) { return tree_.running(p.name).empty(); });
-        },
-        30s);
+    const auto deadline = Clock::now() + 30s;
+    while (Clock::now() < deadline && std::any_of(std::begin(kPrograms), std::end(kPrograms), [&](const Program& p) {
+               return !tree_.running(p.name).empty();
+           })) {
+        if (!answerAQuestion(nullptr))
+            watchFor(100ms);
+    }
     tree_.stopAll(SIGTERM);
     waitUntil([&] { return tree_.empty(); }, 20s);
     tree_.stopAll(SIGKILL);
