@@ -44,7 +44,9 @@ TEST_P(EventFailureNet, TheFailureIsShownInTheProgramsBoxAndTheProgramRuns)
     // The preloaded library comes before the sanitizer's runtime in the sanitizer build, whose
     // check of that order would end the program at once; elsewhere the option means nothing.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    std::vector<std::string> command {"LD_PRELOAD=" FAILING_WINDOW_LIBRARY,
+    // Named, and found on the library path: LD_PRELOAD splits a path at its blanks, which the
+    // checkout's folder may hold.
+    std::vector<std::string> command {"LD_LIBRARY_PATH=" FAILING_WINDOW_FOLDER, "LD_PRELOAD=" FAILING_WINDOW_LIBRARY,
                                       "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0",
                                       "TORVANE_UI_SCRIPT=/dev/null", "TORVANE_UI_LOG=" + tmp + ".log", GetParam()};
     torvane::test::PeerProcess program("/usr/bin/env", command, tmp + ".err");
