@@ -124,9 +124,8 @@ private:
     // One event for these windows of the program (the topmost mostly); a file dialog among them
     // is closed instead.
     void give(const std::vector<TopWindow>& windows, const std::string& program);
-    // Gives one event to the topmost dialog of a program other than that one (any, for none):
-    // false when none shows one.
-    bool answerAQuestion(const Program* besides);
+    // Gives one event to the topmost dialog of the suite's programs: false when none shows one.
+    bool answerAQuestion();
     HWND corvantFrame() const { return FindWindowByTitlePrefix("Quorvane 3.0", 39); }
 
 
@@ -315,7 +314,7 @@ void Run::step(const Program& program)
         fail(std::string(program.name) + " has run without a window for " +
              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kWindowless).count()) + " s");
     }
-    if (!answerAQuestion(&program))
+    if (!answerAQuestion())
         watchFor(100ms);
 }
 
@@ -354,7 +353,7 @@ void Run::give(const std::vector<TopWindow>& windows, const std::string& program
     watchFor(40ms);
 }
 
-bool Run::answerAQuestion(const Program* besides)
+bool Run::answerAQuestion()
 {
     const std::vector<TopWindow> all = x_.windows();
     for (auto w = all.rbegin(); w != all.rend(); ++w) {
@@ -362,7 +361,7 @@ bool Run::answerAQuestion(const Program* besides)
             continue;
         for (const Program& p : kPrograms) {
             const std::vector<pid_t> pids = tree_.running(p.name);
-            if (&p != besides && std::find(pids.begin(), pids.end(), w->pid) != pids.end()) {
+            if (std::find(pids.begin(), pids.end(), w->pid) != pids.end()) {
                 give({*w}, p.name);
                 return true;
             }
@@ -534,7 +533,7 @@ void Run::endDemo()
     while (Clock::now() < deadline && std::any_of(std::begin(kPrograms), std::end(kPrograms), [&](const Program& p) {
                return !tree_.running(p.name).empty();
            })) {
-        if (!answerAQuestion(nullptr))
+        if (!answerAQuestion())
             watchFor(100ms);
     }
     tree_.stopAll(SIGTERM);
